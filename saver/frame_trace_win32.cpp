@@ -15,6 +15,19 @@ double ms_since_process_start() {
     return double(as_100ns(now) - as_100ns(created)) / 10000.0;
 }
 
+constexpr std::size_t frames_per_sample = 1200;  // a minute at 20 frames a second
+
+// GetGuiResources answers on Windows. Wine answers 0 there, but its handle
+// lookup takes a bare 16-bit index as any generation of that slot, so asking
+// each slot's type counts the live objects.
+DWORD gdi_objects() {
+    if (DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return count;
+    DWORD count = 0;
+    for (UINT_PTR slot = 1; slot <= 0xFFFF; ++slot)
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(slot))) ++count;
+    return count;
+}
+
 }  // namespace
 
 FrameTrace::FrameTrace() {
@@ -22,6 +35,7 @@ FrameTrace::FrameTrace() {
     if (GetEnvironmentVariableA("VELMORA_FRAME_LOG", file, MAX_PATH) == 0) return;
     file_ = file;
     ticks_.reserve(max_frames);
+    samples_.reserve(max_frames / frames_per_sample + 1);
     QueryPerformanceFrequency(&frequency_);
 }
 
@@ -31,6 +45,9 @@ void FrameTrace::frame_presented() {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     ticks_.push_back(now.QuadPart);
+    if (ticks_.size() % frames_per_sample == 1) {
+        samples_.push_back({ticks_.size() - 1, gdi_objects()});
+    }
 }
 
 FrameTrace::~FrameTrace() {
@@ -38,6 +55,9 @@ FrameTrace::~FrameTrace() {
     FILE* out = std::fopen(file_.c_str(), "w");
     if (!out) return;
     std::fprintf(out, "first_frame_ms %.1f\n", first_frame_ms_);
+    for (const Sample& sample : samples_)
+        std::fprintf(out, "sample frame %lu gdi %lu\n", static_cast<unsigned long>(sample.frame),
+                     static_cast<unsigned long>(sample.gdi_objects));
     for (LONGLONG tick : ticks_) std::fprintf(out, "%.3f\n", double(tick) * 1000.0 / double(frequency_.QuadPart));
     std::fclose(out);
 }
