@@ -8,6 +8,11 @@
 // motion is known, at the start of the draw pass: what a copied sprite covers
 // again is not erased first. The frame comes out the same, with a fraction of
 // the copying.
+//
+// A copied sprite clear of everything else presented this frame goes to the
+// screen straight from the sprite sheet, and is not drawn into background_work
+// at all: that buffer then holds the frame everywhere but inside such a sprite's
+// place, which only its own sheet copy ever shows. compose_sprites completes it.
 #pragma once
 
 #include "saver/bas_sprites.h"
@@ -25,6 +30,15 @@ void prepare_buffers(const Screen& screen, Blitter& blitter);
 void blit_old_sprites(Scene& scene);                          // remember where each sprite was
 void blit_new_sprites(Scene& scene, Blitter& blitter);        // erase those places, draw at the new
 void blit_flicker_free(const Scene& scene, Blitter& blitter); // present
+
+// Whether the active sprite in `slot` is copied (opaque) and clear of every other
+// sprite's present this frame, so that it goes straight from the sheet to the
+// screen.
+bool goes_straight_to_screen(const Scene& scene, int slot);
+
+// Draws every active sprite into background_work, which then holds the whole
+// frame as the screen shows it: for repainting uncovered parts of the window.
+void compose_sprites(const Scene& scene, Blitter& blitter);
 
 // The repaint on request: the top-left 640 x 480 of the clean backdrop to the
 // screen, whatever the screen's size.

@@ -3,6 +3,7 @@
 // black. Its handlers only feed the frame loop's counters; the loop itself runs
 // from the first activation (frm_screensaver.cpp).
 #include "password/password_win32.h"
+#include "saver/compositing.h"
 #include "saver/frame_trace_win32.h"
 #include "saver/frm_screensaver.h"
 #include "saver/gdi_blitter_win32.h"
@@ -230,9 +231,11 @@ LRESULT CALLBACK saver_procedure(HWND window, UINT message, WPARAM wparam, LPARA
             FillRect(paint.hdc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
             const Screen& scene = owner->saver.loop.screen;
             RECT frame{0, 0, scene.screen_width, scene.screen_height}, r;
-            if (IntersectRect(&r, &area, &frame))
+            if (IntersectRect(&r, &area, &frame)) {
+                compose_sprites(owner->saver.scene, owner->blitter);
                 owner->blitter.bit_blt(Surface::screen, r.left, r.top, r.right - r.left, r.bottom - r.top,
                                        Surface::background_work, r.left, r.top, RasterOp::srccopy);
+            }
             EndPaint(window, &paint);
             return 0;
         }

@@ -23,6 +23,7 @@ SoftRaster::SoftRaster(int screen_width, int screen_height, Pixels sheet) {
 void SoftRaster::bit_blt(Surface destination, int x, int y, int w, int h, Surface source, int source_x, int source_y,
                          RasterOp op) {
     if (source == Surface::background_copy) pixels_erased += std::int64_t(w) * h;
+    if (source == Surface::sprite && destination == Surface::background_work) pixels_drawn += std::int64_t(w) * h;
     if (destination == Surface::screen) ++transfers_to_screen;
     Pixels& to = surface(destination);
     const Pixels& from = surface(source);

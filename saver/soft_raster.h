@@ -39,6 +39,7 @@ public:
     int transfers_to_screen = 0;
     int screen_flushes = 0;
     std::int64_t pixels_erased = 0;  // asked to copy from background_copy, before clipping
+    std::int64_t pixels_drawn = 0;   // asked to copy from the sheet into background_work
 
 private:
     std::array<Pixels, 5> surfaces_;

@@ -2,10 +2,13 @@
 // raster operations, clipping at every edge, switching off, and the full repaint.
 #include "saver/compositing.h"
 #include "saver/soft_raster.h"
+#include "ui/rounding.h"
 
 #include "fakes.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 namespace velmora {
 namespace {
@@ -89,23 +92,55 @@ TEST_F(CompositingFixture, OverlapsOrWithSrcpaintAndCoverWithSrccopy) {
     EXPECT_EQ(screen.at(145, 96), green);           // onto black: exactly its pixels
 }
 
-TEST_F(CompositingFixture, EachActiveSpriteIsPresentedOncePerFrameAndOffScreenPartsClip) {
+TEST_F(CompositingFixture, ClearCopiedSpritesGoStraightFromTheSheetAndOffScreenPartsClip) {
     SoftRaster raster(640, 480, solid_sheet(scene));
     prepare_buffers(Screen{640, 480}, raster);
     place(1, 640, 32, 1, 0);    // banner entering at the right edge
     place(2, -320, 208, 2, 0);  // photograph entering at the left edge
-    raster.transfers_to_screen = 0;
     frame(raster, [&] {
         scene.sprites[1].sprite_x -= 3;
         scene.sprites[2].sprite_x += 2;
     });
-    EXPECT_EQ(raster.transfers_to_screen, 2);
+    EXPECT_EQ(raster.pixels_drawn, 0) << "neither is drawn into the composed frame";
     const Pixels& screen = raster.surface(Surface::screen);
     for (int x = 637; x < 640; ++x) EXPECT_EQ(screen.at(x, 32), red);
     EXPECT_EQ(screen.at(636, 32), 0u);
     EXPECT_EQ(screen.at(0, 208), blue);
     EXPECT_EQ(screen.at(1, 447), blue);
     EXPECT_EQ(screen.at(2, 208), 0u);
+    compose_sprites(scene, raster);
+    EXPECT_EQ(raster.surface(Surface::background_work).data, screen.data) << "composed, it is what the screen shows";
+}
+
+// A copied sprite goes straight to the screen only when no other active sprite
+// is presented over any part of its place this frame.
+TEST_F(CompositingFixture, ACopiedSpriteGoesStraightToTheScreenOnlyWhenClearOfOtherPresents) {
+    struct Case {
+        const char* what;
+        int sparkle_was_x, sparkle_x, sparkle_active, photo_x;
+        bool banner_straight, photo_straight;
+    } const cases[] = {
+        {"nothing near", 1500, 1500, 1, 100, true, true},
+        {"a sparkle over the banner", 1500, 300, 1, 100, false, true},
+        {"a sparkle that left the banner", 300, 1500, 1, 100, false, true},
+        {"a sparkle just past the banner's end", 1500, 200 + 1134, 1, 100, true, true},
+        {"a switched-off sparkle over the banner", 300, 300, 0, 100, true, true},
+        {"the photograph over the banner", 1500, 1500, 1, 400, false, false},
+    };
+    for (const Case& c : cases) {
+        Scene fresh;
+        init_sprites(fresh, random);
+        scene = fresh;
+        place(1, 200, 40, 1, 0);
+        place(2, c.photo_x, c.photo_x == 400 ? 60 : 700, 2, 0);
+        place(3, c.sparkle_x, 50, 12, 1);
+        scene.sprites[3].sprite_active = c.sparkle_active;
+        blit_old_sprites(scene);
+        scene.sprites[3].old_x = c.sparkle_was_x;
+        EXPECT_EQ(goes_straight_to_screen(scene, 1), c.banner_straight) << c.what;
+        EXPECT_EQ(goes_straight_to_screen(scene, 2), c.photo_straight) << c.what;
+        EXPECT_FALSE(goes_straight_to_screen(scene, 3)) << c.what << ": an ORed sprite is always composed";
+    }
 }
 
 TEST(JoinsUpdate, RectanglesFarApartAreSeparateUpdatesUnlessTheSpaceBetweenIsSmall) {
@@ -203,41 +238,65 @@ TEST_F(CompositingFixture, SpriteSwitchedOffInTheMotionStepIsNeitherDrawnNorPres
     EXPECT_EQ(raster.surface(Surface::background_work).at(305, 305), 0u);
 }
 
-// The erase waits for the motion and skips what a copied sprite covers again.
-// Over a long run of the real scene, every composed frame and every screen
-// equal those of erasing each sprite's whole old place before the motion.
-TEST_F(CompositingFixture, ErasingOnlyWhatIsNotDrawnAgainComposesTheSameFrames) {
+// The plain double-buffered frame: erase every old place, draw every sprite,
+// present each one's old and new place (apart after a jump) from the composed
+// frame.
+void plain_frame(Scene& scene, const Screen& screen, RandomSource& chance, SoftRaster& raster) {
+    blit_old_sprites(scene);
+    for (SpriteSlot& s : scene.sprites) {
+        if (!s.erase_pending) continue;
+        s.erase_pending = 0;
+        raster.bit_blt(Surface::background_work, s.old_x, s.old_y, s.old_width, s.old_height,
+                       Surface::background_copy, s.old_x, s.old_y, RasterOp::srccopy);
+    }
+    move_sprites(scene, screen, 2, chance);
+    compose_sprites(scene, raster);
+    for (int i = 1; i <= scene.sprite_count; ++i) {
+        const SpriteSlot& s = scene.sprites[i];
+        if (!s.sprite_active) continue;
+        const ImageRow& r = scene.image_table[s.sprite_image];
+        const Rect was{s.old_x, s.old_y, s.old_width, s.old_height};
+        const Rect is{ui::round_to_int32(s.sprite_x), ui::round_to_int32(s.sprite_y), r.width, r.height};
+        const Rect areas[] = {present_rect(was.left, was.top, is.left, is.top, is.width, is.height), was, is};
+        const bool jumped = !joins_update(was, is);
+        for (const Rect& a : jumped ? std::span(areas).subspan(1) : std::span(areas).first(1))
+            raster.bit_blt(Surface::screen, a.left, a.top, a.width, a.height, Surface::background_work, a.left,
+                           a.top, RasterOp::srccopy);
+    }
+}
+
+// Over a long run of the real scene, with a patterned sheet, every screen equals
+// the plain double-buffered one, and the composed frame, completed, too; yet
+// the copied sprites' old places are mostly left unerased and their new places
+// mostly not drawn.
+TEST_F(CompositingFixture, TheShortCutsComposeTheSameScreensAsThePlainDoubleBuffer) {
     Pixels sheet(1140, 838);
     for (std::size_t i = 0; i < sheet.data.size(); ++i) sheet.data[i] = std::uint32_t(i * 2654435761u) & 0xFFFFFF;
     const Screen screen{640, 480};
-    SoftRaster deferred(640, 480, sheet), whole(640, 480, sheet);
-    prepare_buffers(screen, deferred);
-    prepare_buffers(screen, whole);
-    ClockSeededRandom chance([] { return 7u; });
+    SoftRaster fast(640, 480, sheet), plain(640, 480, sheet);
+    prepare_buffers(screen, fast);
+    prepare_buffers(screen, plain);
+    ClockSeededRandom chance([] { return 7u; }), same_chance([] { return 7u; });
     std::int32_t frame_delay = 0;
     init_game(scene, screen, frame_delay, chance);
-    std::int64_t erased_whole = 0;
+    Scene plain_scene;
+    init_game(plain_scene, screen, frame_delay, same_chance);
     for (int n = 0; n < 600; ++n) {
         blit_old_sprites(scene);
-        for (int i = 1; i <= scene.sprite_count; ++i) {
-            const SpriteSlot& s = scene.sprites[i];
-            if (!s.erase_pending) continue;
-            whole.bit_blt(Surface::background_work, s.old_x, s.old_y, s.old_width, s.old_height,
-                          Surface::background_copy, s.old_x, s.old_y, RasterOp::srccopy);
-        }
         move_sprites(scene, screen, 2, chance);
-        Scene draw_only = scene;
-        for (SpriteSlot& s : draw_only.sprites) s.erase_pending = 0;
-        blit_new_sprites(scene, deferred);
-        blit_new_sprites(draw_only, whole);
-        blit_flicker_free(scene, deferred);
-        blit_flicker_free(scene, whole);
-        ASSERT_EQ(deferred.surface(Surface::background_work).data, whole.surface(Surface::background_work).data)
-            << "frame " << n;
-        ASSERT_EQ(deferred.surface(Surface::screen).data, whole.surface(Surface::screen).data) << "frame " << n;
+        blit_new_sprites(scene, fast);
+        blit_flicker_free(scene, fast);
+        plain_frame(plain_scene, screen, same_chance, plain);
+        ASSERT_EQ(fast.surface(Surface::screen).data, plain.surface(Surface::screen).data) << "frame " << n;
+        if (n % 25 == 0) {
+            SoftRaster completed = fast;
+            compose_sprites(scene, completed);
+            ASSERT_EQ(completed.surface(Surface::background_work).data, plain.surface(Surface::background_work).data)
+                << "frame " << n;
+        }
     }
-    erased_whole = whole.pixels_erased;
-    EXPECT_LT(deferred.pixels_erased * 5, erased_whole) << "the banner and photograph erase only their trailing edge";
+    EXPECT_LT(fast.pixels_erased * 5, plain.pixels_erased) << "the banner and photograph erase only their trailing edge";
+    EXPECT_LT(fast.pixels_drawn * 2, plain.pixels_drawn) << "clear of the sparkles, they are not drawn";
 }
 
 TEST_F(CompositingFixture, FullRepaintCoversOnlyTheTopLeft640By480) {
