@@ -108,6 +108,7 @@ int presented_areas(const Scene& scene, const SpriteSlot& sprite, std::array<Rec
 }
 
 bool overlap(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) return false;
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
 }
