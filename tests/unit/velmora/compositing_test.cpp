@@ -117,22 +117,23 @@ TEST_F(CompositingFixture, ClearCopiedSpritesGoStraightFromTheSheetAndOffScreenP
 TEST_F(CompositingFixture, ACopiedSpriteGoesStraightToTheScreenOnlyWhenClearOfOtherPresents) {
     struct Case {
         const char* what;
-        int sparkle_was_x, sparkle_x, sparkle_active, photo_x;
+        int sparkle_was_x, sparkle_x, sparkle_active, photo_y;
         bool banner_straight, photo_straight;
     } const cases[] = {
-        {"nothing near", 1500, 1500, 1, 100, true, true},
-        {"a sparkle over the banner", 1500, 300, 1, 100, false, true},
-        {"a sparkle that left the banner", 300, 1500, 1, 100, false, true},
-        {"a sparkle just past the banner's end", 1500, 200 + 1134, 1, 100, true, true},
-        {"a switched-off sparkle over the banner", 300, 300, 0, 100, true, true},
-        {"the photograph over the banner", 1500, 1500, 1, 400, false, false},
+        // The banner lies at (200, 40), 1134 x 73; sparkles at y = 50.
+        {"nothing near", 1500, 1500, 1, 700, true, true},
+        {"a sparkle over the banner", 1500, 300, 1, 700, false, true},
+        {"a sparkle that left the banner", 300, 1500, 1, 700, false, true},
+        {"a sparkle just past the banner's end", 1500, 200 + 1134, 1, 700, true, true},
+        {"a switched-off sparkle over the banner", 300, 300, 0, 700, true, true},
+        {"the photograph over the banner", 1500, 1500, 1, 60, false, false},
     };
     for (const Case& c : cases) {
         Scene fresh;
         init_sprites(fresh, random);
         scene = fresh;
         place(1, 200, 40, 1, 0);
-        place(2, c.photo_x, c.photo_x == 400 ? 60 : 700, 2, 0);
+        place(2, 400, c.photo_y, 2, 0);
         place(3, c.sparkle_x, 50, 12, 1);
         scene.sprites[3].sprite_active = c.sparkle_active;
         blit_old_sprites(scene);
