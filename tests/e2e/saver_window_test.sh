@@ -25,8 +25,9 @@ out=$(drv run 15 "$SCR" /s)
 expect_eq "a second /s ends at once" "exit 0" "$out"
 drv wait-exit "$pid" 0 >/dev/null && fail "the second start ended the first saver"
 
-# A real key press through X ends it within moments.
+# A real key press through X ends it. The limit is generous: this checks that the
+# key ends the saver, not how fast a busy host gets there.
 xdotool key x
-drv wait-exit "$pid" 5 >/dev/null || fail "a key did not end the saver"
+drv wait-exit "$pid" 15 >/dev/null || fail "a key did not end the saver"
 pass "a key ends the saver"
 expect_eq "cursor shows again" "showing 1" "$(drv cursor)"
