@@ -33,9 +33,12 @@ bench=$PWD/build/bench
 seconds=${VELMORA_BENCH_SECONDS:-20}
 rounds=${VELMORA_BENCH_ROUNDS:-2}
 install_folder "$bench/install"
-ticks=$(getconf CLK_TCK)
+ns_per_second=1000000000
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # user + system
+# CPU time of every thread of a process, in nanoseconds, from the scheduler's
+# own account: /proc/PID/stat counts in ticks of 10 ms, too coarse to tell two
+# builds apart in a window of seconds.
+cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ total += $1 } END { printf "%.0f\n", total }'; }
 drv() { wine "$driver" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 
 # The newest process matching PATTERN that runs in this session's Wine prefix.
@@ -56,19 +59,19 @@ settle() {
     local server before
     server=$(session_process wineserver)
     for _ in $(seq 1 30); do
-        before=$(cpu_ticks "$server")
+        before=$(cpu_ns "$server")
         sleep 1
-        [ $(($(cpu_ticks "$server") - before)) -le $((ticks / 100)) ] && return 0
+        [ $(($(cpu_ns "$server") - before)) -le $((ns_per_second / 100)) ] && return 0
     done
 }
 
-# measure PID...: CPU ticks each process uses over the measuring window.
+# measure PID...: CPU time (ns) each process uses over the measuring window.
 measure() {
     local before=() pid i=0
-    for pid in "$@"; do before+=("$(cpu_ticks "$pid")"); done
+    for pid in "$@"; do before+=("$(cpu_ns "$pid")"); done
     sleep "$seconds"
     for pid in "$@"; do
-        echo -n "$(($(cpu_ticks "$pid") - before[i])) "
+        echo -n "$(($(cpu_ns "$pid") - before[i])) "
         i=$((i + 1))
     done
     echo
@@ -122,12 +125,12 @@ cost() {
         done
         bash tests/e2e/session.sh stop "$session" >/dev/null
         trap - EXIT
-        /usr/bin/python3 - "$figures" "$bench/frames-$size-1.txt" "$size" "$seconds" "$ticks" <<'PY'
+        /usr/bin/python3 - "$figures" "$bench/frames-$size-1.txt" "$size" "$seconds" "$ns_per_second" <<'PY'
 import statistics
 import sys
 
-figures, trace, size, seconds, ticks = sys.argv[1:]
-share = lambda t: 100.0 * float(t) / float(ticks) / float(seconds)
+figures, trace, size, seconds, per_second = sys.argv[1:]
+share = lambda t: 100.0 * float(t) / float(per_second) / float(seconds)
 rows = {"bare": [], "saver": []}
 peak_kb = 0
 for line in open(figures):
@@ -238,12 +241,12 @@ versus() {
     done
     for session in "${sessions[@]}"; do bash tests/e2e/session.sh stop "$session" >/dev/null; done
     trap - EXIT
-    /usr/bin/python3 - "$figures" "$seconds" "$ticks" <<'PY'
+    /usr/bin/python3 - "$figures" "$seconds" "$ns_per_second" <<'PY'
 import statistics
 import sys
 
-figures, seconds, ticks = sys.argv[1:]
-share = lambda t: 100.0 * float(t) / float(ticks) / float(seconds)
+figures, seconds, per_second = sys.argv[1:]
+share = lambda t: 100.0 * float(t) / float(per_second) / float(seconds)
 rows = {"this": [], "other": []}
 for line in open(figures):
     kind, *numbers = line.split()
