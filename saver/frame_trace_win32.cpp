@@ -34,19 +34,19 @@ FrameTrace::FrameTrace() {
     char file[MAX_PATH] = {};
     if (GetEnvironmentVariableA("VELMORA_FRAME_LOG", file, MAX_PATH) == 0) return;
     file_ = file;
-    ticks_.reserve(max_frames);
+    ticks_.assign(max_frames, 0);
     samples_.reserve(max_frames / frames_per_sample + 1);
     QueryPerformanceFrequency(&frequency_);
 }
 
 void FrameTrace::frame_presented() {
-    if (file_.empty() || ticks_.size() == ticks_.capacity()) return;
-    if (ticks_.empty()) first_frame_ms_ = ms_since_process_start();
+    if (file_.empty() || frames_ == ticks_.size()) return;
+    if (frames_ == 0) first_frame_ms_ = ms_since_process_start();
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    ticks_.push_back(now.QuadPart);
-    if (ticks_.size() % frames_per_sample == 1) {
-        samples_.push_back({ticks_.size() - 1, gdi_objects()});
+    ticks_[frames_++] = now.QuadPart;
+    if (frames_ % frames_per_sample == 1) {
+        samples_.push_back({frames_ - 1, gdi_objects()});
     }
 }
 
@@ -58,7 +58,8 @@ FrameTrace::~FrameTrace() {
     for (const Sample& sample : samples_)
         std::fprintf(out, "sample frame %lu gdi %lu\n", static_cast<unsigned long>(sample.frame),
                      static_cast<unsigned long>(sample.gdi_objects));
-    for (LONGLONG tick : ticks_) std::fprintf(out, "%.3f\n", double(tick) * 1000.0 / double(frequency_.QuadPart));
+    for (std::size_t frame = 0; frame < frames_; ++frame)
+        std::fprintf(out, "%.3f\n", double(ticks_[frame]) * 1000.0 / double(frequency_.QuadPart));
     std::fclose(out);
 }
 

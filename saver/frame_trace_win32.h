@@ -3,7 +3,9 @@
 // window closes, the milliseconds from process start to the first presented
 // frame and then every frame's time, and once a minute of frames the process's
 // GDI objects (for the long-run check that nothing leaks).
-// Recording allocates nothing per frame.
+// Recording allocates nothing per frame, and its buffer is filled with zeros
+// when the trace starts: pages first written during the run would show as the
+// saver's resident memory growing, which is what the long run looks for.
 #pragma once
 
 #include <windows.h>
@@ -24,7 +26,8 @@ public:
 
 private:
     std::string file_;
-    std::vector<LONGLONG> ticks_;
+    std::vector<LONGLONG> ticks_;  // the first frames_ hold the frames so far
+    std::size_t frames_ = 0;
     LARGE_INTEGER frequency_{};
     double first_frame_ms_ = -1;
     struct Sample {
