@@ -177,11 +177,11 @@ import sys
 
 samples, trace = sys.argv[1:]
 gdi = [line.split() for line in open(trace) if line.startswith("sample")]
-print("minute  resident MiB  kernel handles  GDI objects")
+print("minute  resident KiB  kernel handles  GDI objects")
 for i, line in enumerate(open(samples)):
     minute, rss_kb, handles = (line.split() + ["?"])[:3]
     objects = gdi[i][4] if i < len(gdi) else "?"
-    print(f"{minute:>6}  {int(rss_kb) / 1024:12.1f}  {handles:>14}  {objects:>11}")
+    print(f"{minute:>6}  {rss_kb:>12}  {handles:>14}  {objects:>11}")
 PY
 }
 
