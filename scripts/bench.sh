@@ -33,7 +33,6 @@ bench=$PWD/build/bench
 seconds=${VELMORA_BENCH_SECONDS:-20}
 rounds=${VELMORA_BENCH_ROUNDS:-2}
 install_folder "$bench/install"
-ns_per_second=1000000000
 
 # CPU time of every thread of a process, in nanoseconds, from the scheduler's
 # own account: /proc/PID/stat counts in ticks of 10 ms, too coarse to tell two
@@ -61,7 +60,7 @@ settle() {
     for _ in $(seq 1 30); do
         before=$(cpu_ns "$server")
         sleep 1
-        [ $(($(cpu_ns "$server") - before)) -le $((ns_per_second / 100)) ] && return 0
+        [ $(($(cpu_ns "$server") - before)) -le 10000000 ] && return 0  # 10 ms: 1 % of the second
     done
 }
 
@@ -125,12 +124,12 @@ cost() {
         done
         bash tests/e2e/session.sh stop "$session" >/dev/null
         trap - EXIT
-        /usr/bin/python3 - "$figures" "$bench/frames-$size-1.txt" "$size" "$seconds" "$ns_per_second" <<'PY'
+        /usr/bin/python3 - "$figures" "$bench/frames-$size-1.txt" "$size" "$seconds" <<'PY'
 import statistics
 import sys
 
-figures, trace, size, seconds, per_second = sys.argv[1:]
-share = lambda t: 100.0 * float(t) / float(per_second) / float(seconds)
+figures, trace, size, seconds = sys.argv[1:]
+share = lambda ns: 100.0 * float(ns) / 1e9 / float(seconds)
 rows = {"bare": [], "saver": []}
 peak_kb = 0
 for line in open(figures):
@@ -241,12 +240,12 @@ versus() {
     done
     for session in "${sessions[@]}"; do bash tests/e2e/session.sh stop "$session" >/dev/null; done
     trap - EXIT
-    /usr/bin/python3 - "$figures" "$seconds" "$ns_per_second" <<'PY'
+    /usr/bin/python3 - "$figures" "$seconds" <<'PY'
 import statistics
 import sys
 
-figures, seconds, per_second = sys.argv[1:]
-share = lambda t: 100.0 * float(t) / float(per_second) / float(seconds)
+figures, seconds = sys.argv[1:]
+share = lambda ns: 100.0 * float(ns) / 1e9 / float(seconds)
 rows = {"this": [], "other": []}
 for line in open(figures):
     kind, *numbers = line.split()
